@@ -1,0 +1,54 @@
+// What the library throws. No entry point or analysis object catches, so these reach the host,
+// which must share the library's C++ run time. Besides them only std::bad_alloc can come out.
+#pragma once
+
+#include <stdexcept>
+
+namespace zoravel {
+
+/// The base of all the library's exceptions. what() is UTF-8 and fit to show to the user.
+struct Exception : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// An image's patient position is not one that the header geometry accepts.
+struct EDataUnCorrect : Exception {
+    using Exception::Exception;
+};
+
+/// A text is not a number.
+struct ETableReadError : Exception {
+    using Exception::Exception;
+};
+
+/// The image map names a position outside the image list.
+struct EListError : Exception {
+    using Exception::Exception;
+};
+
+/// The host called an operation that the analysis object does not implement.
+struct EAbstractError : Exception {
+    using Exception::Exception;
+};
+
+/// A header value or a magnification makes a divisor zero.
+struct EZeroDivide : Exception {
+    using Exception::Exception;
+};
+
+/// A value is not finite, or lies outside the range that it has to fit.
+struct EInvalidOp : Exception {
+    using Exception::Exception;
+};
+
+/// A result is too large for the header field that it belongs in.
+struct EOverflow : Exception {
+    using Exception::Exception;
+};
+
+/// The system refused a window, a drawing object or one of the library's resources.
+struct EOutOfResources : Exception {
+    using Exception::Exception;
+};
+
+} // namespace zoravel
