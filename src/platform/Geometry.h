@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zoravel {
+
+struct TPoint {
+    int32_t X = 0;
+    int32_t Y = 0;
+
+    bool operator==(const TPoint&) const = default;
+};
+
+struct TRect {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+
+    bool operator==(const TRect&) const = default;
+};
+
+} // namespace zoravel

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/win32/FormPeer.h"
+
+namespace zoravel::win32 {
+
+/// Edits, labels and all but the speed buttons are the system's own controls.
+std::unique_ptr<TPeer> CreateControlWindow(TControl& Control, TFormWindow& Form, TPeer* Parent);
+
+} // namespace zoravel::win32
