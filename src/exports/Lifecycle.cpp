@@ -1,0 +1,141 @@
+// Opening, starting and closing an analysis.
+#include "zoravel/EntryPoints.h"
+
+#include "analysis/AnaMag.h"
+#include "analysis/AnaObjects.h"
+#include "exports/CurrentPane.h"
+#include "platform/Application.h"
+#include "platform/System.h"
+
+#include <algorithm>
+
+namespace zoravel {
+namespace {
+
+enum class TRotation { None, Cleared, Kept };
+
+TRotation OfferToClearRotation(const TList& Images)
+{
+    const auto isRotation = [](const TAnaBase& Object) { return Object.Kind == AK_ROTATION; };
+    bool found = false;
+    ForEachImage(Images, [&](const TImageRec& Image) { found = found || HasAnaObject(Image, isRotation); });
+    if (!found)
+        return TRotation::None;
+    if (Application.Ask(sys::LoadResString(SRotationConflict), sys::LoadResString(SFormCaption)) ==
+        TAnswer::No)
+        return TRotation::Kept;
+    RemoveAnaObjects(Images, isRotation);
+    return TRotation::Cleared;
+}
+
+/// Returns the object of the highest image number, or null without images.
+TZoravel* AttachAnaObjects(const TAnaOpenInfo& Info, const TList& Images, const TImageMap& ImageMap)
+{
+    TZoravel* ana = nullptr;
+    for (int32_t imageNo = 0, count = Images.Count(); imageNo < count; ++imageNo) {
+        TImageRec& image = TZoravelProc::GetImageByNo(ImageMap, Images, imageNo);
+        ana = &TZoravelProc::GetOrCreateAnaObj(image, Info.AnaKind, Info.AnaSubKind);
+        ana->KindCopy = Info.AnaKind;
+        ana->AfterAttach(image);
+    }
+    return ana;
+}
+
+/// Only the bottom edge is kept on the screen.
+void PlaceWindow(const TViewInfo& View)
+{
+    const int32_t lowestTop = sys::ScreenHeight() - FormRealMag->Height();
+    FormRealMag->MoveTo({View.FormLeft, std::min(int32_t{View.FormTop}, lowestTop)});
+}
+
+/// False when no pane's Active byte is accepted.
+bool MakeFirstActivePaneCurrent(const TList& Images, const TViewInfo& View, const TPaneInfo* Panes,
+                                const TImageMap& ImageMap, bool (*IsActive)(uint8_t))
+{
+    for (int32_t pane = 0; pane < View.PaneCount; ++pane) {
+        if (IsActive(Panes[pane].Active)) {
+            MakeCurrent(Panes, pane, TZoravelProc::GetPaneImage(ImageMap, Images, Panes, pane));
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The panes are not rendered: the host's execution of the magnification objects does that.
+void ShowCurrentSettings()
+{
+    ZoravelProc->ApplySettings(ZoravelProc->CurAna);
+    FormRealMag->RefreshView(true);
+}
+
+} // namespace
+
+void ZORAVEL_CALL GetVersionNo(char* Buffer)
+{
+    sys::LoadResString(SVersionNo).copy(Buffer, VERSION_LENGTH);
+}
+
+bool ZORAVEL_CALL OpenAnalysis(const TAnaOpenInfo* Info, const TList* Images, const TViewInfo* ViewInfo,
+                               TPaneInfo* Panes, int32_t, const TImageMap* ImageMap, void*)
+{
+    if (AnalysisIsOpen())
+        return true;
+    ZoravelProc.reset(); // left over if an exception cut the last opening short
+
+    Application.Handle = Info->AppHandle;
+    const TRotation rotation = OfferToClearRotation(*Images);
+    if (rotation == TRotation::Kept) {
+        sys::PostToHost(Info->HostWnd, AM_ANALYSIS_END);
+        return true;
+    }
+
+    ZoravelProc = std::make_unique<TZoravelProc>(Info->HostWnd, *Images, *ViewInfo, Panes, *ImageMap);
+    ZoravelProc->CreatePreserves(*Images);
+    ZoravelProc->PreserveImages(*ImageMap, *Images, Panes, *ViewInfo);
+    TZoravel* lastAna = AttachAnaObjects(*Info, *Images, *ImageMap);
+
+    FormRealMag = &Application.CreateForm<TFormRealMag>();
+    FormRealMag->FAnaObj = lastAna;
+    PlaceWindow(*ViewInfo);
+    if (rotation == TRotation::Cleared &&
+        MakeFirstActivePaneCurrent(*Images, *ViewInfo, Panes, *ImageMap,
+                                   [](uint8_t Active) { return Active != 0; }))
+        ShowCurrentSettings();
+    FormRealMag->Show();
+    return true;
+}
+
+bool ZORAVEL_CALL StartAnalysis(const void*, const TList* Images, const TViewInfo* ViewInfo, TPaneInfo* Panes,
+                                int32_t, const TImageMap* ImageMap, void*)
+{
+    if (!AnalysisIsOpen())
+        return false;
+    MakeFirstActivePaneCurrent(*Images, *ViewInfo, Panes, *ImageMap,
+                               [](uint8_t Active) { return Active == 1; });
+    ShowCurrentSettings();
+    return true;
+}
+
+bool ZORAVEL_CALL CloseAnalysis(const void*, const TList*, const TViewInfo*, TPaneInfo*, int32_t,
+                                const TImageMap*, void*)
+{
+    if (FormRealMag)
+        FormRealMag->Close(); // which also removes the zone markers
+    ZoravelProc.reset();
+    return true;
+}
+
+TAnaBase* ZORAVEL_CALL CreateAnaObj(void*, void*)
+{
+    if (!AnalysisIsOpen())
+        return nullptr;
+    auto area =
+        std::make_unique<TAnaMag>(FormRealMag->FImageRec, FormRealMag->FAnaKind, FormRealMag->FAnaSubKind);
+    area->Param1 = FormRealMag->FAnaParam1;
+    area->Param2 = FormRealMag->FAnaParam2;
+    area->Param3 = FormRealMag->FAnaParam3;
+    area->Param4 = FormRealMag->FAnaParam4;
+    return area.release();
+}
+
+} // namespace zoravel
