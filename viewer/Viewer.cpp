@@ -22,6 +22,7 @@ constexpr int32_t GAP = 4;
 constexpr int32_t LINE_HEIGHT = 24;
 constexpr int32_t CLIENT_WIDTH = PANE_COUNT * (IMAGE_SIZE + GAP) + GAP;
 constexpr int32_t CLIENT_HEIGHT = IMAGE_SIZE + 2 * (GAP + LINE_HEIGHT);
+constexpr int32_t MAGNIFIER_WIDTH = 254; // the library keeps only its bottom edge on the screen
 constexpr DWORD STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr const char* TITLE = "Zoravel viewer";
 constexpr const char* KEYS =
@@ -82,7 +83,8 @@ public:
     {
         RECT frame{};
         GetWindowRect(FWindow, &frame);
-        FView.FormLeft = frame.right + GAP;
+        FView.FormLeft =
+            std::min<int32_t>(frame.right + GAP, GetSystemMetrics(SM_CXSCREEN) - MAGNIFIER_WIDTH);
         FView.FormTop = frame.top;
 
         const TAnaOpenInfo info{
@@ -90,6 +92,7 @@ public:
         FOpen = true;
         Call(ENTRY_POINT(FLibrary, OpenAnalysis), &info);
         Call(ENTRY_POINT(FLibrary, StartAnalysis));
+        SetActiveWindow(FWindow); // the magnifier has taken the keyboard
         RebuildPanes();
     }
 

@@ -29,8 +29,8 @@ extern "C" {
 void ZORAVEL_CALL GetVersionNo(char* Buffer);
 
 /// Saves the shown images, gives each image a magnification object and shows the window. If an image
-/// has a rotation object it first asks, in a modal box, whether to remove them all; on No it only
-/// posts AM_ANALYSIS_END. Always true. Does nothing while an analysis is open.
+/// has a rotation object it first asks, in a modal box, whether to remove them all; without a Yes it
+/// only posts AM_ANALYSIS_END. Always true. Does nothing while an analysis is open.
 TEntryPoint<bool, const TAnaOpenInfo> OpenAnalysis;
 
 /// Makes the first pane whose Active is 1 current, and applies its settings to the headers.

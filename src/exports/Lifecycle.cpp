@@ -21,8 +21,9 @@ TRotation OfferToClearRotation(const TList& Images)
     ForEachImage(Images, [&](const TImageRec& Image) { found = found || HasAnaObject(Image, isRotation); });
     if (!found)
         return TRotation::None;
-    if (Application.Ask(sys::LoadResString(SRotationConflict), sys::LoadResString(SFormCaption)) ==
-        TAnswer::No)
+    // A box can also end unanswered, as when the host quits. That is no consent to delete anything.
+    if (Application.Ask(sys::LoadResString(SRotationConflict), sys::LoadResString(SFormCaption)) !=
+        TAnswer::Yes)
         return TRotation::Kept;
     RemoveAnaObjects(Images, isRotation);
     return TRotation::Cleared;

@@ -121,9 +121,10 @@ void TRadioButton::Check()
 
 bool TRadioButton::KeyDown(uint16_t Key)
 {
-    if (Key < KEY_LEFT || Key > KEY_DOWN)
+    const bool backward = Key == KEY_LEFT || Key == KEY_UP;
+    if (!backward && Key != KEY_RIGHT && Key != KEY_DOWN)
         return false;
-    auto& next = static_cast<TRadioButton&>(NextInRing(Group(), this, Key == KEY_LEFT || Key == KEY_UP));
+    auto& next = static_cast<TRadioButton&>(NextInRing(Group(), this, backward));
     Form.MoveFocus(next);
     next.Check();
     return true;

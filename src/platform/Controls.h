@@ -52,6 +52,7 @@ private:
     std::function<void(TArguments...)> FHandler;
 };
 
+/// As it is, this serves as a panel or a label.
 class TControl {
 public:
     TControl(TForm& Owner, const TControlLayout& OwnLayout, TControl* OwnParent);
@@ -110,9 +111,6 @@ private:
 
 /// The neighbour of `From`, wrapping around; the first or last if `From` is not in the ring.
 TControl& NextInRing(std::vector<TControl*> Ring, const TControl* From, bool Backward);
-
-using TPanel = TControl;
-using TLabel = TControl;
 
 class TEdit final : public TControl {
 public:

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/AtExit.h"
 #include "zoravel/Exceptions.h"
 
 #include <algorithm>
@@ -143,7 +144,7 @@ void TForm::SelectNext(bool Backward)
     if (stops.empty())
         return;
     TControl& next = NextInRing(stops, FActive, Backward);
-    next.Peer().SelectAll();
+    const TAtExit select([&] { next.Peer().SelectAll(); }); // last: the exit event may rewrite the text
     MoveFocus(next);
 }
 

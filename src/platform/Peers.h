@@ -70,8 +70,6 @@ struct TLook {
     bool Pushed = false;  ///< Held, with the pointer over it.
     TCursor Cursor = crDefault;
     const char* Glyph = nullptr;
-
-    bool operator==(const TLook&) const = default;
 };
 
 class TPeer {
@@ -108,7 +106,7 @@ public:
 
 /// The system's values for the styles of a message box and for its answers.
 enum class TBoxStyle : uint32_t { Ok = 0x00, YesNo = 0x04, Error = 0x10 };
-enum class TAnswer { Ok = 1, Yes = 6, No = 7 };
+enum class TAnswer { Cancel = 2, Yes = 6, No = 7 };
 
 namespace sys {
 

@@ -74,7 +74,8 @@ TEST_CASE_FIXTURE(TRealWindow, "the keyboard works without the host's help")
     CHECK(Values() == "-012 007 250 1.000");
     CHECK(GetFocus() == ControlAt(POS_Y));
 
-    Keys({VK_TAB, VK_TAB, VK_TAB});
+    Keys({VK_TAB, '9', '9', VK_TAB, '2', VK_TAB}); // also when leaving one edit has just rewritten the next
+    CHECK(Values() == "-012 007 126 2.000");
     CHECK(GetFocus() == ControlAt(NOT_INTERPOLATED));
     CHECK(IsChecked(INTERPOLATED));
     Messages.Take();
@@ -86,6 +87,26 @@ TEST_CASE_FIXTURE(TRealWindow, "the keyboard works without the host's help")
     Keys({VK_TAB}, true);
     Keys({VK_SPACE});
     CHECK(Values() == "000 000 250 1.000");
+}
+
+TEST_CASE_FIXTURE(TRealWindow, "F1 asks the system for help")
+{
+    // Wine hands the request to the window of this class, as a header followed by the file's name.
+    static std::string request;
+    WNDCLASSW helpViewer{};
+    helpViewer.lpszClassName = L"MS_WINHELP";
+    helpViewer.lpfnWndProc = [](HWND Self, UINT Message, WPARAM WParam, LPARAM LParam) __stdcall
+    {
+        if (const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(LParam); Message == WM_COPYDATA)
+            request.assign(static_cast<const char*>(copy->lpData), copy->cbData);
+        return DefWindowProcW(Self, Message, WParam, LParam);
+    };
+    RegisterClassW(&helpViewer);
+    CreateWindowW(L"MS_WINHELP", L"", WS_POPUP, 0, 0, 0, 0, Window, nullptr, nullptr, nullptr);
+
+    Keys({VK_F1});
+    CHECK(request.find("Pelvaron") != std::string::npos);
+    CHECK(request.at(4) == 26);
 }
 
 TEST_CASE_FIXTURE(TRealWindow, "going to the host and back does not leave an edit")

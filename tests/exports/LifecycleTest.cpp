@@ -72,7 +72,14 @@ TEST_CASE_FIXTURE(TSession, "rotation objects raise one question")
     Panes[0].Active = 0;
     Panes[1].Active = 2;
 
-    System.Answer = TAnswer::No;
+    SUBCASE("refused")
+    {
+        System.Answer = TAnswer::No;
+    }
+    SUBCASE("left unanswered")
+    {
+        System.Answer = TAnswer::Cancel;
+    }
     CHECK(Call(OpenAnalysis, &Info));
     CHECK(System.Boxes.Take() == "[回転との併用は出来ません。\n\r回転の設定をクリアしますか？]");
     CHECK(System.Messages.Take() == "end");

@@ -4,7 +4,7 @@
 
 namespace zoravel::win32 {
 
-/// Edits, labels and all but the speed buttons are the system's own controls.
+/// Panels, images and speed buttons are ours; the other kinds are the system's own controls.
 std::unique_ptr<TPeer> CreateControlWindow(TControl& Control, TFormWindow& Form, TPeer* Parent);
 
 } // namespace zoravel::win32
