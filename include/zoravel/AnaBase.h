@@ -27,7 +27,8 @@ public:
     virtual bool AnaOp4() = 0;
 
     /// Applies the object to its image; false when the image lacks what that takes.
-    ///  - A magnification object writes the display header and magnifies DispPixels in place.
+    ///  - A magnification object writes the display header and magnifies DispPixels in place,
+    ///    so put the unmagnified pixels back before each call.
     ///  - A zone marker draws on the overlay.
     ///  - An area object sets the display zoom to about 1.5, and the field of view to match.
     virtual bool AnaExecute() = 0;

@@ -31,6 +31,7 @@ void ZORAVEL_CALL GetVersionNo(char* Buffer);
 /// Saves the shown images, gives each image a magnification object and shows the window. If an image
 /// has a rotation object it first asks, in a modal box, whether to remove them all; without a Yes it
 /// only posts AM_ANALYSIS_END. Always true. Does nothing while an analysis is open.
+/// After an exception from it, call CloseAnalysis.
 TEntryPoint<bool, const TAnaOpenInfo> OpenAnalysis;
 
 /// Makes the first pane whose Active is 1 current, and applies its settings to the headers.

@@ -1,4 +1,4 @@
-// What the library throws. No entry point or analysis object catches, so these reach the host,
+// What the library throws. These leave the entry points and the analysis objects into the host,
 // which must share the library's C++ run time. Besides them only std::bad_alloc can come out.
 #pragma once
 
@@ -16,7 +16,7 @@ struct EDataUnCorrect : Exception {
     using Exception::Exception;
 };
 
-/// A text is not a number.
+/// A typed text is not a number. The window shows this one itself.
 struct ETableReadError : Exception {
     using Exception::Exception;
 };

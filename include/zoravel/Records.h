@@ -152,7 +152,7 @@ struct [[gnu::packed]] TAnaWheel {
     THostBytes<0x05, 0x0d> Host2;
     int32_t Pane;
     THostBytes<0x11, 0x21> Host3;
-    uint8_t Handled; ///< Written: 1 when the turn was applied, else 0.
+    uint8_t Handled; ///< Written while an analysis is open: 1 when the turn was applied, else 0.
 };
 
 ZORAVEL_FIELD(TImageRec, DispPixels, 0x0c, 4);

@@ -31,6 +31,7 @@ public:
     TAnaMag(TImageRec* OwnImage, int32_t AnaKind, int32_t AnaSubKind);
 
     /// False, with nothing changed, without an image or when its header makes a divisor zero.
+    /// A spacing that is not finite raises EInvalidOp, also with nothing changed.
     bool AnaExecute() override;
 
     TMagArea Area{};

@@ -17,7 +17,7 @@ bool InZoneMode()
 bool CurrentPaneIsEmpty(const TPaneInfo* Panes)
 {
     // Pane 0 is current until another is, even in a view that has no pane 0.
-    if (ZoravelProc->CurPane == 0 && ZoravelProc->ViewInfo.PaneCount <= 0)
+    if (!ZoravelProc->CurImage && ZoravelProc->ViewInfo.PaneCount <= 0)
         return true;
     return Panes[ZoravelProc->CurPane].ImageNo == NO_IMAGE;
 }

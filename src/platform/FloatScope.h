@@ -10,7 +10,7 @@
 
 namespace zoravel {
 
-/// Every expression is evaluated in this type, and rounded only where its value is stored.
+/// Formulas are evaluated in this type, and rounded only where a value is stored.
 using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64, "needs the x87's 80-bit format");
 

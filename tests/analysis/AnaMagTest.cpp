@@ -39,10 +39,13 @@ TEST_CASE_FIXTURE(TArea, "the area object steps to a zoom of about 1.5, and stay
     Begin(500, 4000);
     CHECK(Execute() == std::array{375, 2730, -59, -424, 999, 1500});
 
-    Begin(7, 1000);
+    Begin(7, 2000);
     Rec.DispKind = 'S';
-    Rec.DispSpacingX = 250.0F / 512;
-    CHECK(Execute() == std::array{1497, 684, 84, 84, 168, 1497});
+    Rec.DispSpacingX = 200.0F / 512;
+    CHECK(Execute() == std::array{751, 1363, -47, -83, 134, 1503});
+
+    Begin(250, -1000); // Inv is an unsigned division
+    CHECK(Execute()[1] == 0);
 }
 
 TEST_CASE_FIXTURE(TArea, "without an image, or with a zero divisor, it changes nothing")

@@ -72,6 +72,7 @@ TEST_CASE("settings go to the images that follow, headers to those shown, pixels
     TSession host(4, {0, 1, 2, 1});
     host.Images[1].Rec.OrgFov = 30;
     host.Images[2].Rec.MagActive = 2; // only 1 follows
+    host.Images[3].Rec.Orientation = -2;
     host.Start();
     host.Images[2].Rec.DispFov = 1;
     host.Ana().CenterX = 100;
@@ -90,6 +91,7 @@ TEST_CASE("settings go to the images that follow, headers to those shown, pixels
     CHECK(host.Images[2].Pixels == host.Images[2].Source);
 
     CHECK(host.Ana(3).Mag == 3);
+    CHECK(host.Ana(3).Orientation == -2);
     CHECK(+host.Images[3].Rec.DispZoom == 1000);
 }
 

@@ -43,8 +43,14 @@ TEST_CASE_FIXTURE(TOneImage, "the centre is scaled by the header's kind and turn
     CHECK(+Rec.DispCenterX == 21.526419F);
     CHECK(+Rec.DispCenterY == 27.397261F);
 
+    Rec.OrgRecFov = 510;
+    Rec.Matrix = 256;
+    Rec.OrgZoom = 2000; // so a pixel is one unit long
+    Ana.UpdateGeometry(Rec);
+    CHECK(+Rec.DispCenterX == 44);
+    CHECK(+Rec.DispZoom == 2000);
+
     Rec.OrgKind = 'S';
-    Rec.OrgZoom = 2000;
     Rec.OrgSpacingY = 2; // so the offset is (11, -56)
     Rec.OrgCenterX = 100;
     Rec.OrgCenterY = 200;

@@ -18,10 +18,14 @@ TEST_CASE("a left press on an image makes its pane current and confines the poin
     CHECK(ZoravelProc->CurPane == 0);
 
     host.Ana(1).Interpolation = INTERP_NONE;
+    host.Key(KEY_ESCAPE);
+    System.Messages.Take();
     CHECK(host.Press(1, 5, 5));
+    CHECK(host.Form().MagEdit.Enabled());
     CHECK(host.Form().FImageRec == &host.Images[1].Rec);
     CHECK(host.Form().NoHokanRB.Checked());
     CHECK(System.Clip == TRect{141, 61, 229, 159});
+    System.Clip = {1, 2, 3, 4}; // over an image, the release frees any clip
     CHECK(host.Call(ImageMouseOff));
     CHECK(System.Clip == SCREEN);
     host.Move(1, 50, 50);
@@ -65,6 +69,35 @@ TEST_CASE_FIXTURE(TStarted,
     CHECK(Center(1) == TPoint{300, 20});
 }
 
+TEST_CASE_FIXTURE(TStarted, "each step of a drag goes on from the last, on the image under the pointer")
+{
+    Images[1].Rec.MagActive = 0;
+    Panes[1].MaxX = 260;
+    Press(0, 100, 100);
+    Move(0, 110, 95);
+    Move(0, 120, 90);
+    CHECK(Center() == TPoint{236, 266});
+    Move(1, 110, 90);
+    CHECK(Center(1) == TPoint{260, 256});
+
+    Form().FMouseMode = MM_MAG;
+    Move(1, 110, 590);
+    Move(1, 110, 1090);
+    CHECK(Ana(1).Mag == 2.25);
+    Move(1, 110, 9000);
+    CHECK(Ana(1).Mag == 9.99);
+}
+
+TEST_CASE_FIXTURE(TSession, "the window comes to life when a change of images saves its own")
+{
+    System.OutOfMemory = true;
+    Start();
+    CHECK_FALSE(Form().MagEdit.Enabled());
+    System.OutOfMemory = false;
+    Call(ChangeImage);
+    CHECK(Form().MagEdit.Enabled());
+}
+
 TEST_CASE_FIXTURE(TStarted, "a drag skips empty panes, and goes on after Escape")
 {
     Press(0, 100, 100);
@@ -84,6 +117,7 @@ TEST_CASE_FIXTURE(TStarted, "in zone mode the pointer's place picks the mode")
 {
     Click(Form().NewModeBot);
     System.Messages.Take();
+    Panes[0].Active = 2;
     Move(0, 450, 0);
     CHECK(Form().FMouseMode == MM_MAG);
     Move(1, 450, 0); // not active
@@ -115,6 +149,7 @@ TEST_CASE_FIXTURE(TStarted, "when a pane is emptied during a drag, the release f
     }
     System.Clip = HOSTS_OWN;
     CHECK_FALSE(Call(ImageMouseOff));
+    CHECK_FALSE(ZoravelProc->Dragging);
     SUBCASE("the host's")
     {
         Call(CloseAnalysis);

@@ -19,10 +19,13 @@ TEST_CASE_FIXTURE(TSession, "opening shows the window without an image, and star
     CHECK(Form().FImageRec == nullptr);
     CHECK(Form().FAnaObj == &Ana(2));
     CHECK(Header->RefCount == 2);
+    CHECK(Application.Handle == &Info);
 
     System.Messages.Take();
+    Ana(1).Mag = 2;
     CHECK(Call(StartAnalysis));
     CHECK(Form().FImageRec == &Images[1].Rec);
+    CHECK(+Images[0].Rec.DispZoom == 2000);
     CHECK(System.Messages.Take() == "");
 
     const TFormRealMag* window = FormRealMag;
@@ -59,7 +62,9 @@ TEST_CASE_FIXTURE(TStarted, "either side closes to the same state, and the setti
     CHECK(CreateAnaObj(nullptr, nullptr) == nullptr);
     CHECK(System.Messages.Take() == "");
 
+    Info.AnaKind = 3;
     Start();
+    CHECK(Ana().KindCopy == 3);
     CHECK(Images[0].Kinds() == "1/7");
     CHECK(Texts().starts_with("-156 056 126 2.000"));
 }

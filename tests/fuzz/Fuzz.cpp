@@ -155,6 +155,7 @@ private:
             View.FormTop = FDice.Number(2000);
             View.PaneCount = FDice.OneIn(3) ? FDice.Below(Panes.size() + 1) : Header->Length;
             Info.AnaKind = FDice.OneIn(20) ? 4 : 1 + FDice.Below(3);
+            Info.AnaSubKind = FDice.OneIn(12) ? ZONE_MARKER_SUBKIND : 0;
             break;
         case 2:
         case 3:
