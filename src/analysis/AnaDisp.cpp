@@ -52,8 +52,7 @@ bool TAnaDisp::AnaExecute()
 
 void TAnaDisp::DrawMarkers(TCanvas& Canvas)
 {
-    for (const TPoint at : PICTURES)
-        sys::DrawStencil(Canvas.Handle(), ZONE_MARKER_BITMAP, at, StandingOutFrom(Canvas.FontColor()));
+    sys::DrawStencil(Canvas.Handle(), ZONE_MARKER_BITMAP, PICTURES, StandingOutFrom(Canvas.FontColor()));
     sys::DrawLines(Canvas.Handle(), DASHES, StandingOutFrom(Canvas.PenColor()));
 }
 

@@ -40,8 +40,8 @@ TRect PointerClip();
 /// Null frees the pointer. False when the system refuses.
 bool SetPointerClip(const TRect* Area);
 
-/// Paints the black pixels of a bitmap resource in a colour, and leaves the others alone.
-void DrawStencil(TDeviceContext Dc, const char* Bitmap, TPoint At, TColor Color);
+/// Paints the black pixels of a bitmap resource in a colour at each place, and leaves the others alone.
+void DrawStencil(TDeviceContext Dc, const char* Bitmap, std::span<const TPoint> Places, TColor Color);
 /// Solid and one pixel wide. The current position is left at the end of the last line.
 void DrawLines(TDeviceContext Dc, std::span<const TLine> Lines, TColor Color);
 

@@ -37,9 +37,8 @@ void TFormRealMag::RefImgMouseUp()
 
 void TFormRealMag::Hover(TPoint At)
 {
-    const TZone zone = ZoneAt(FFrameRect, At);
-    if (std::exchange(FHoverZone, zone) != zone)
-        RefImg.SetCursor(CursorOf(zone));
+    FHoverZone = ZoneAt(FFrameRect, At);
+    RefImg.SetCursor(CursorOf(FHoverZone)); // which does nothing while the cursor stays the same
 }
 
 void TFormRealMag::Drag(TPoint At)

@@ -94,7 +94,7 @@ TRect PointerClip() { return System.Clip; }
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm&, TWindowHandle) { return std::make_unique<TMemoryFormPeer>(); }
 
 // Only the real system can show whether these work: see tests/dll.
-void DrawStencil(TDeviceContext, const char*, TPoint, TColor) {}
+void DrawStencil(TDeviceContext, const char*, std::span<const TPoint>, TColor) {}
 void DrawLines(TDeviceContext, std::span<const TLine>, TColor) {}
 std::vector<TWindowHandle> NormalizeAllTopMosts(TWindowHandle) { return {}; }
 void RestoreTopMosts(const std::vector<TWindowHandle>&) {}

@@ -94,17 +94,16 @@ protected:
     {
         TForm& form = FControl.Form;
         const TPoint at{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
-        const auto passOnIf = [](bool Wanted) { return Wanted ? TResult{} : 0; };
         switch (Message.Id) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN: return ReportKeyDown(form, &FControl, Message);
-        case WM_CHAR: return passOnIf(form.KeyPress(FControl, LOWORD(Message.WParam)));
+        case WM_CHAR: return PassOnIf(form.KeyPress(FControl, LOWORD(Message.WParam)));
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: return passOnIf(form.MouseDown(FControl, TMouseButton::Left, at));
+        case WM_LBUTTONDBLCLK: return PassOnIf(form.MouseDown(FControl, TMouseButton::Left, at));
         case WM_RBUTTONDOWN:
-        case WM_RBUTTONDBLCLK: return passOnIf(form.MouseDown(FControl, TMouseButton::Right, at));
+        case WM_RBUTTONDBLCLK: return PassOnIf(form.MouseDown(FControl, TMouseButton::Right, at));
         case WM_MBUTTONDOWN:
-        case WM_MBUTTONDBLCLK: return passOnIf(form.MouseDown(FControl, TMouseButton::Middle, at));
+        case WM_MBUTTONDBLCLK: return PassOnIf(form.MouseDown(FControl, TMouseButton::Middle, at));
         case WM_LBUTTONUP: form.MouseUp(FControl, TMouseButton::Left, at); break;
         case WM_RBUTTONUP: form.MouseUp(FControl, TMouseButton::Right, at); break;
         case WM_MBUTTONUP: form.MouseUp(FControl, TMouseButton::Middle, at); break;
@@ -145,7 +144,7 @@ protected:
     SIZE TextSize() const
     {
         const std::wstring text = WideText();
-        const TOwned<HDC> dc(Require(CreateCompatibleDC(nullptr), "a device context"));
+        const TOwned<HDC> dc = CreateMemoryDc();
         const auto selected = Select(dc.get(), FFont.get());
         SIZE size{};
         GetTextExtentPoint32W(dc.get(), text.data(), static_cast<int>(text.size()), &size);
@@ -352,7 +351,7 @@ class TImageWindow final : public TPaintedWindow, private TSurface {
 public:
     explicit TImageWindow(const TPlace& Place)
         : TPaintedWindow(Place), FBitmap(CreateTrueColorBitmap(FControl.Width(), FControl.Height())),
-          FDc(Require(CreateCompatibleDC(nullptr), "a device context"))
+          FDc(CreateMemoryDc())
     {
         SelectObject(FDc.get(), FBitmap.get());
         SelectObject(FDc.get(), GetStockObject(NULL_BRUSH));
@@ -380,7 +379,7 @@ private:
 
     void DrawRectangle(const TRect& Rect, const TPen& Pen) override
     {
-        const TOwned<HPEN> pen(Require(CreatePen(PS_SOLID, Pen.Width, Pen.Color), "a pen"));
+        const TOwned<HPEN> pen = CreateSolidPen(Pen.Width, Pen.Color);
         const auto selected = Select(FDc.get(), pen.get());
         Rectangle(FDc.get(), Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
     }

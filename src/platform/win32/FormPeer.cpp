@@ -20,8 +20,7 @@ TBounds OuterBounds(const TFormLayout& Layout)
 
 TResult ReportKeyDown(TForm& Form, TControl* Target, const TMessage& Message)
 {
-    const bool passOn = Form.KeyDown(Target, LOWORD(Message.WParam), GetKeyState(VK_SHIFT) < 0);
-    return passOn ? TResult{} : 0;
+    return PassOnIf(Form.KeyDown(Target, LOWORD(Message.WParam), GetKeyState(VK_SHIFT) < 0));
 }
 
 TFormWindow::TFormWindow(TForm& Form, HWND Owner)

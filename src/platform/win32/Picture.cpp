@@ -11,7 +11,7 @@ TPicture::TPicture(const char* Resource)
     FWidth = size.bmWidth;
     FHeight = size.bmHeight;
 
-    const TOwned<HDC> dc(Require(CreateCompatibleDC(nullptr), "a device context"));
+    const TOwned<HDC> dc = CreateMemoryDc();
     const auto selected = Select(dc.get(), bitmap.get());
     for (int32_t y = 0; y < FHeight; ++y)
         for (int32_t x = 0; x < FWidth; ++x)

@@ -146,15 +146,17 @@ bool SetPointerClip(const TRect* Area)
     return ClipCursor(&clip);
 }
 
-void DrawStencil(TDeviceContext Dc, const char* Bitmap, TPoint At, TColor Color)
+void DrawStencil(TDeviceContext Dc, const char* Bitmap, std::span<const TPoint> Places, TColor Color)
 {
-    TPicture(Bitmap).DrawOutline(static_cast<HDC>(Dc), At, Color);
+    const TPicture picture(Bitmap);
+    for (const TPoint at : Places)
+        picture.DrawOutline(static_cast<HDC>(Dc), at, Color);
 }
 
 void DrawLines(TDeviceContext Dc, std::span<const TLine> Lines, TColor Color)
 {
     const auto dc = static_cast<HDC>(Dc);
-    const TOwned<HPEN> pen(Require(CreatePen(PS_SOLID, 1, Color), "a pen"));
+    const TOwned<HPEN> pen = CreateSolidPen(1, Color);
     const auto selected = Select(dc, pen.get());
     for (const auto& [from, to] : Lines) {
         MoveToEx(dc, from.X, from.Y, nullptr);
@@ -181,7 +183,6 @@ TAnswer ShowBox(TWindowHandle Owner, const std::string& Text, const std::string&
     enableOthers(true);
     if (IsWindowVisible(active))
         SetActiveWindow(active);
-    // A box that never came up must not pass for consent.
     return static_cast<TAnswer>(Require(answer, "a message box"));
 }
 

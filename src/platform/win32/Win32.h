@@ -46,6 +46,16 @@ T Require(T Result, const char* What)
     return Result;
 }
 
+inline TOwned<HDC> CreateMemoryDc()
+{
+    return TOwned<HDC>(Require(CreateCompatibleDC(nullptr), "a device context"));
+}
+
+inline TOwned<HPEN> CreateSolidPen(int32_t Width, COLORREF Color)
+{
+    return TOwned<HPEN>(Require(CreatePen(PS_SOLID, Width, Color), "a pen"));
+}
+
 /// The module that this code and its resources are linked into.
 HINSTANCE Module();
 

@@ -19,6 +19,11 @@ struct TMessage {
 /// The result of a message that has been dealt with; nothing to pass it on to the window's class.
 using TResult = std::optional<LRESULT>;
 
+inline TResult PassOnIf(bool Wanted)
+{
+    return Wanted ? TResult{} : 0;
+}
+
 /// A window of any class, whose messages come to this object first.
 class TWindow {
 public:
