@@ -7,6 +7,7 @@ using namespace zoravel::test;
 TEST_CASE("a left press on an image makes its pane current and confines the pointer")
 {
     TSession host(3, {0, 1, NO_IMAGE, 2});
+    std::ranges::fill(host.Images[1].Pixels, 160);
     host.Start();
     host.Images[2].Objects.Items.clear();
     auto right = PointerEvent<TAnaMouseDown>(1, 5, 5);
@@ -18,12 +19,15 @@ TEST_CASE("a left press on an image makes its pane current and confines the poin
     CHECK(ZoravelProc->CurPane == 0);
 
     host.Ana(1).Interpolation = INTERP_NONE;
+    host.Ana(1).Mag = 5;
     host.Key(KEY_ESCAPE);
     System.Messages.Take();
     CHECK(host.Press(1, 5, 5));
     CHECK(host.Form().MagEdit.Enabled());
     CHECK(host.Form().FImageRec == &host.Images[1].Rec);
     CHECK(host.Form().NoHokanRB.Checked());
+    CHECK(host.ReferenceView().Gray == std::vector<uint8_t>(200 * 200, 10));
+    CHECK(host.ReferenceView().Rectangle == TRect{80, 80, 120, 120});
     CHECK(System.Clip == TRect{141, 61, 229, 159});
     System.Clip = {1, 2, 3, 4}; // over an image, the release frees any clip
     CHECK(host.Call(ImageMouseOff));

@@ -19,16 +19,10 @@ void TMemorySystem::Pump()
         Application.FreeClosedForms();
 }
 
-void TMemoryPeer::FillWhite()
-{
-    Gray.clear();
-    Rectangle.reset();
-}
-
 void TMemoryPeer::DrawDib(const TDibInfo& Info, const uint8_t* Pixels)
 {
-    Gray.assign(Pixels, Pixels + Info.Header.Width * -Info.Header.Height);
-    Rectangle.reset();
+    Drawn.Gray.assign(Pixels, Pixels + Info.Header.Width * -Info.Header.Height);
+    Drawn.Rectangle.reset();
 }
 
 std::unique_ptr<TPeer> TMemoryFormPeer::CreatePeer(TControl& Control, TPeer*)
@@ -49,13 +43,16 @@ namespace zoravel::sys {
 
 using namespace test;
 
-void PostToHost(TWindowHandle, uint32_t Message, int32_t Value)
+void PostToHost(TWindowHandle Window, uint32_t Message, int32_t Value)
 {
-    System.Messages.Add(Describe(Message, Value, nullptr));
+    if (Window == System.HostWnd)
+        System.Messages.Add(Describe(Message, Value, nullptr));
 }
 
-void SendToHost(TWindowHandle, uint32_t Message, const void* Record)
+void SendToHost(TWindowHandle Window, uint32_t Message, const void* Record)
 {
+    if (Window != System.HostWnd)
+        return;
     System.Messages.Add(Describe(Message, 0, Record));
     if (System.OnSend)
         System.OnSend(Message, Record);
@@ -89,7 +86,7 @@ TAnswer ShowBox(TWindowHandle, const std::string& Text, const std::string&, TBox
 std::string DecimalSeparator() { return System.Separator; }
 void Beep(uint32_t) { ++System.Beeps; }
 int32_t ScreenHeight() { return SCREEN.Bottom; }
-TPoint ClientOrigin(TWindowHandle) { return HOST_ORIGIN; }
+TPoint ClientOrigin(TWindowHandle Window) { return Window == System.HostWnd ? HOST_ORIGIN : TPoint{}; }
 TRect PointerClip() { return System.Clip; }
 std::unique_ptr<TFormPeer> CreateFormPeer(TForm&, TWindowHandle) { return std::make_unique<TMemoryFormPeer>(); }
 

@@ -14,6 +14,7 @@ inline constexpr int32_t FORM_HEIGHT = 530;
 
 struct TMemorySystem {
     // What the system is like.
+    TWindowHandle HostWnd = nullptr; ///< The only window that takes messages, or lies at HOST_ORIGIN.
     std::string Separator = ".";
     bool RefusesClip = false;
     bool OutOfMemory = false; ///< For saved copies.
@@ -36,11 +37,16 @@ struct TMemorySystem {
 
 inline TMemorySystem System;
 
+struct TMemoryPicture {
+    std::vector<uint8_t> Gray; ///< Empty while white.
+    std::optional<TRect> Rectangle;
+};
+
 struct TMemoryPeer final : TPeer, TSurface {
     TLook Look;
     std::string Content;
-    std::vector<uint8_t> Gray; ///< Empty while white.
-    std::optional<TRect> Rectangle;
+    TMemoryPicture Drawn;
+    TMemoryPicture OnScreen;
 
     void Show(const TLook& NewLook) override { Look = NewLook; }
     std::string Text() const override { return Content; }
@@ -49,10 +55,10 @@ struct TMemoryPeer final : TPeer, TSurface {
     void SelectAll() override {}
     TSurface* Surface() override { return this; }
 
-    void FillWhite() override;
+    void FillWhite() override { Drawn = {}; }
     void DrawDib(const TDibInfo& Info, const uint8_t* Pixels) override;
-    void DrawRectangle(const TRect& Rect, const TPen&) override { Rectangle = Rect; }
-    void Repaint() override {}
+    void DrawRectangle(const TRect& Rect, const TPen&) override { Drawn.Rectangle = Rect; }
+    void Repaint() override { OnScreen = Drawn; }
 };
 
 struct TMemoryFormPeer final : TFormPeer {

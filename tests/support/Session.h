@@ -2,16 +2,22 @@
 #pragma once
 
 #include "support/MemoryBackend.h"
+#include "support/Testing.h"
 #include "window/FmRealMag.h"
 
 namespace zoravel::test {
 
-/// No analysis is open at first, and none is left open.
+/// No analysis is open at first, and none is left open. A box that the test has not taken fails it.
 struct TSession : THost {
-    using THost::THost;
+    explicit TSession(int32_t ImageCount = 3, const std::vector<int32_t>& Shown = {0, 1})
+        : THost(ImageCount, Shown)
+    {
+        System.HostWnd = Info.HostWnd;
+    }
 
     ~TSession()
     {
+        CHECK(System.Boxes.Take() == "");
         System.OnSend = nullptr;
         Call(CloseAnalysis);
         System.Pump();
@@ -79,6 +85,8 @@ struct TSession : THost {
         Edit.SetText(Text);
         Type(Edit, KEY_ENTER, u'\r');
     }
+
+    static const TMemoryPicture& ReferenceView() { return PeerOf(Form().RefImg).OnScreen; }
 
     /// Pos.X, Pos.Y, FOV, Mag and the two beside them.
     static std::string Texts()

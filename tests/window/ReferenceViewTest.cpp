@@ -36,7 +36,7 @@ TEST_CASE_FIXTURE(TStarted, "a refresh shows the frame and the values")
         Ana().CenterY = center.Y;
         Ana().Mag = mag;
         Form().RefreshView(true);
-        CHECK(PeerOf(Form().RefImg).Rectangle == frame);
+        CHECK(ReferenceView().Rectangle == frame);
         CHECK(Texts() == std::string(values) + " Org.=250 Org.=1.000");
     }
     CHECK(+Images[0].Rec.DispFov == 63);
@@ -51,7 +51,7 @@ TEST_CASE_FIXTURE(TSession, "the view is the whole saved image, through the disp
     Images[0].Rec.Lut[0] = 77;
     Start();
     const auto quarters = [&] {
-        const std::vector<uint8_t>& gray = PeerOf(Form().RefImg).Gray;
+        const std::vector<uint8_t>& gray = ReferenceView().Gray;
         return std::array<int, 4>{gray.at(99 * 200 + 99), gray.at(100), gray.at(100 * 200), gray.at(39999)};
     };
     CHECK(quarters() == std::array{77, 10, 0, 255});
@@ -61,7 +61,7 @@ TEST_CASE_FIXTURE(TSession, "the view is the whole saved image, through the disp
     ZoravelProc->Preserves[0].Buffer->fill(0); // would show if the image were reduced again
     CHECK(Call(ChangeLevWin));
     CHECK(quarters() == std::array{77, 10, 200, 255});
-    CHECK(PeerOf(Form().RefImg).Rectangle == TRect{0, 0, 199, 199});
+    CHECK(ReferenceView().Rectangle == TRect{0, 0, 199, 199});
     CHECK(Form().FovEdit.Text() == "126");
 }
 
@@ -88,7 +88,7 @@ TEST_CASE_FIXTURE(TStarted, "with nothing to show the inputs are disabled, until
     CHECK(DisabledControls() == "MagModeBot PanModeBot NewModeBot RefImg PxEdit PyEdit FovEdit MagEdit "
                                 "ClearBtn NoHokanRB SixteenHokanRB");
     CHECK(Texts() == "0 0 0 0 Org.=250 Org.=1.000");
-    CHECK(PeerOf(Form().RefImg).Gray.empty());
+    CHECK(ReferenceView().Gray.empty());
     CHECK(+Images[0].Rec.DispFov == 1);
     CHECK(Form().PanModeBot.Down());
 
