@@ -5,6 +5,7 @@
 #include "analysis/AnaObjects.h"
 #include "exports/CurrentPane.h"
 #include "platform/Application.h"
+#include "platform/AtExit.h"
 #include "platform/System.h"
 
 #include <algorithm>
@@ -14,6 +15,27 @@ namespace {
 
 enum class TRotation { None, Cleared, Kept };
 
+/// The rotation question runs the host's timers and posted messages, which may open or close.
+enum class TQuestion { None, Pending, Withdrawn };
+TQuestion Question = TQuestion::None;
+
+/// After false the host may have closed the analysis, and none of its records may be read.
+bool UserAgreesToClearRotation()
+{
+    Question = TQuestion::Pending;
+    const TAtExit over([] { Question = TQuestion::None; });
+    try {
+        const TAnswer answer =
+            Application.Ask(sys::LoadResString(SRotationConflict), sys::LoadResString(SFormCaption));
+        // A box can also end unanswered, as when the host quits. That is no consent to delete anything.
+        return answer == TAnswer::Yes && Question == TQuestion::Pending;
+    } catch (const EOutOfResources&) {
+        if (Question == TQuestion::Pending)
+            throw;
+        return false; // a box that is destroyed along with its owner looks like one that never came up
+    }
+}
+
 TRotation OfferToClearRotation(const TList& Images)
 {
     const auto isRotation = [](const TAnaBase& Object) { return Object.Kind == AK_ROTATION; };
@@ -21,9 +43,7 @@ TRotation OfferToClearRotation(const TList& Images)
     ForEachImage(Images, [&](const TImageRec& Image) { found = found || HasAnaObject(Image, isRotation); });
     if (!found)
         return TRotation::None;
-    // A box can also end unanswered, as when the host quits. That is no consent to delete anything.
-    if (Application.Ask(sys::LoadResString(SRotationConflict), sys::LoadResString(SFormCaption)) !=
-        TAnswer::Yes)
+    if (!UserAgreesToClearRotation())
         return TRotation::Kept;
     RemoveAnaObjects(Images, isRotation);
     return TRotation::Cleared;
@@ -79,18 +99,19 @@ void ZORAVEL_CALL GetVersionNo(char* Buffer)
 bool ZORAVEL_CALL OpenAnalysis(const TAnaOpenInfo* Info, const TList* Images, const TViewInfo* ViewInfo,
                                TPaneInfo* Panes, int32_t, const TImageMap* ImageMap, void*)
 {
-    if (AnalysisIsOpen())
+    if (AnalysisIsOpen() || Question != TQuestion::None)
         return true;
     ZoravelProc.reset(); // left over if an exception cut the last opening short
 
     Application.Handle = Info->AppHandle;
+    const TWindowHandle hostWnd = Info->HostWnd; // Info may not outlast the question
     const TRotation rotation = OfferToClearRotation(*Images);
     if (rotation == TRotation::Kept) {
-        sys::PostToHost(Info->HostWnd, AM_ANALYSIS_END);
+        sys::PostToHost(hostWnd, AM_ANALYSIS_END);
         return true;
     }
 
-    ZoravelProc = std::make_unique<TZoravelProc>(Info->HostWnd, *Images, *ViewInfo, Panes, *ImageMap);
+    ZoravelProc = std::make_unique<TZoravelProc>(hostWnd, *Images, *ViewInfo, Panes, *ImageMap);
     ZoravelProc->CreatePreserves(*Images);
     ZoravelProc->PreserveImages(*ImageMap, *Images, Panes, *ViewInfo);
     TZoravel* lastAna = AttachAnaObjects(*Info, *Images, *ImageMap);
@@ -120,6 +141,8 @@ bool ZORAVEL_CALL StartAnalysis(const void*, const TList* Images, const TViewInf
 bool ZORAVEL_CALL CloseAnalysis(const void*, const TList*, const TViewInfo*, TPaneInfo*, int32_t,
                                 const TImageMap*, void*)
 {
+    if (Question == TQuestion::Pending)
+        Question = TQuestion::Withdrawn;
     if (FormRealMag)
         FormRealMag->Close(); // which also removes the zone markers
     ZoravelProc.reset();

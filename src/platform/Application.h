@@ -12,6 +12,7 @@ public:
     template <class TSomeForm>
     TSomeForm& CreateForm()
     {
+        FreeClosedForms(); // those that the message loop never came to
         return static_cast<TSomeForm&>(*FForms.emplace_back(std::make_unique<TSomeForm>(Handle)));
     }
 

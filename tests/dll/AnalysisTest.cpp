@@ -110,8 +110,33 @@ TEST_CASE_FIXTURE(TRealHost, "the rotation question is modal, and nothing of the
     CHECK(Values() == "000 000 250 1.000");
     CHECK(Images[1].Kinds() == "1/7");
     CHECK((IsWindowEnabled(Window) && IsWindowEnabled(palette) && IsTopMost(palette)));
-    CHECK(Boxes == std::vector<std::wstring>(
-                       2, L"画像拡大: 回転との併用は出来ません。\n\r回転の設定をクリアしますか？"));
+    CHECK(std::exchange(Boxes, {}) ==
+          std::vector<std::wstring>(2,
+                                    L"画像拡大: 回転との併用は出来ません。\n\r回転の設定をクリアしますか？"));
+}
+
+TEST_CASE_FIXTURE(TRealHost, "the host may close the analysis from a timer during the rotation question")
+{
+    Images[1].AddHostObject(AK_ROTATION);
+    Info.AppHandle = CreateAppWindow();
+    Answer = IDYES;
+    SUBCASE("and the user then says Yes")
+    {
+        DuringBox = [&](HWND) { CALL(CloseAnalysis); };
+    }
+    SUBCASE("and destroy the box along with its owner")
+    {
+        DuringBox = [&](HWND) {
+            CALL(CloseAnalysis);
+            DestroyWindow(static_cast<HWND>(Info.AppHandle));
+        };
+    }
+    Start();
+    CHECK(std::exchange(Boxes, {}).size() == 1);
+    CHECK(Messages.Take() == "end");
+    CHECK(Magnifier() == nullptr);
+    CHECK(Images[1].Kinds() == "110/0");
+    DestroyWindow(static_cast<HWND>(Info.AppHandle));
 }
 
 TEST_CASE_FIXTURE(TRealHost, "a host at 53-bit precision gets the same pixels, and keeps its precision")

@@ -130,6 +130,18 @@ TEST_CASE_FIXTURE(TRealHost, "two hundred windows leave no window and no drawing
     for (int round = 0; round < 200; ++round)
         openAndClose();
     CHECK(CountGdiObjects() == before);
+
+    // A window that goes down with its owner never gets the message that frees its form.
+    const auto closeAndDestroyOwner = [&] {
+        Info.AppHandle = CreateAppWindow();
+        Start();
+        CALL(CloseAnalysis);
+        DestroyWindow(static_cast<HWND>(Info.AppHandle));
+        return CountGdiObjects();
+    };
+    const int withOneForm = closeAndDestroyOwner();
+    for (int round = 0; round < 3; ++round)
+        CHECK(closeAndDestroyOwner() == withOneForm);
 }
 
 TEST_CASE("the library can be unloaded and loaded again, also after the host's window took ours with it")
@@ -149,7 +161,7 @@ TEST_CASE("the library can be unloaded and loaded again, also after the host's w
             DeleteObject(info.hbmMask);
             host.Point(POS_X);
             if (hostWindowFirst) {
-                DestroyWindow(host.Window);
+                DestroyWindow(host.AppWindow);
                 host.Call(ENTRY_POINT(host, ChangeLevWin));
             }
         }

@@ -1,5 +1,7 @@
 #include "dll/RealHost.h"
 
+#include "support/Testing.h"
+
 #include <windowsx.h>
 
 namespace zoravel::test {
@@ -54,6 +56,11 @@ bool IsTopMost(HWND Window)
     return GetWindowLongW(Window, GWL_EXSTYLE) & WS_EX_TOPMOST;
 }
 
+HWND CreateAppWindow()
+{
+    return CreateWindowW(L"Static", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+}
+
 HWND FindOwnWindow(const wchar_t* Class)
 {
     HWND window = nullptr;
@@ -70,9 +77,10 @@ TRealHost::TRealHost()
     hostClass.lpfnWndProc = Procedure;
     hostClass.lpszClassName = L"TestHost";
     RegisterClassW(&hostClass);
-    Window = CreateWindowW(L"TestHost", L"", WS_POPUP | WS_VISIBLE, 40, 50, 300, 200, nullptr, nullptr,
+    Info.AppHandle = AppWindow = CreateAppWindow();
+    Window = CreateWindowW(L"TestHost", L"", WS_POPUP | WS_VISIBLE, 40, 50, 300, 200, AppWindow, nullptr,
                            nullptr, nullptr);
-    Info.AppHandle = Info.HostWnd = Window;
+    Info.HostWnd = Window;
     SetTimer(
         Window, 1, 50, [](HWND, UINT, UINT_PTR, DWORD) __stdcall { AnswerBox(); });
 }
@@ -81,7 +89,8 @@ TRealHost::~TRealHost()
 {
     CALL(CloseAnalysis);
     Pump();
-    DestroyWindow(Window);
+    DestroyWindow(AppWindow);
+    CHECK(Boxes.empty());
 }
 
 void TRealHost::Start()

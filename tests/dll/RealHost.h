@@ -18,6 +18,7 @@ std::wstring TextOf(HWND Window);
 std::wstring ClassOf(HWND Window);
 TRect BoundsIn(HWND Parent, HWND Window);
 bool IsTopMost(HWND Window);
+HWND CreateAppWindow();
 /// The thread's window of this class, shown or not.
 HWND FindOwnWindow(const wchar_t* Class);
 
@@ -45,9 +46,11 @@ struct TRealHost : viewer::TLibrary, THost {
     /// Replaces the text of the edit that has the focus with digits, points and minus signs.
     static void Retype(std::string_view Text);
 
+    HWND AppWindow; ///< Never shown. It owns Window, which holds the panes.
     HWND Window;
     TLog Messages;
-    /// Each message box is logged, given to DuringBox, and closed with this button.
+    /// Each message box is logged, given to DuringBox, and closed with this button. One that is still
+    /// in the log when the test ends fails it.
     std::vector<std::wstring> Boxes;
     std::function<void(HWND Box)> DuringBox;
     int Answer = IDOK;

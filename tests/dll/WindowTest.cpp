@@ -32,7 +32,7 @@ TEST_CASE_FIXTURE(TRealWindow, "the window and its controls have their places, t
     CHECK(TPoint{client.right, client.bottom} == TPoint{248, 487});
     CHECK(TPoint{BoundsIn(nullptr, form).Left, BoundsIn(nullptr, form).Top} == TPoint{700, 30});
     CHECK(TextOf(form) == L"画像拡大");
-    CHECK(GetWindow(form, GW_OWNER) == Window);
+    CHECK(GetWindow(form, GW_OWNER) == AppWindow);
     CHECK(IsTopMost(form));
     CHECK((GetWindowLongW(form, GWL_STYLE) & (WS_SYSMENU | WS_THICKFRAME | WS_CAPTION)) == WS_CAPTION);
 
@@ -129,6 +129,7 @@ TEST_CASE_FIXTURE(TRealWindow, "the wheel counts once over any control")
         Mouse(MOUSEEVENTF_WHEEL, -WHEEL_DELTA);
         CHECK(Messages.Take() == "step4:0 step4:1");
     }
+    CHECK(Values() == "000 000 227 1.102"); // by 1.020, 1.040, 1.060 and 1.081
 }
 
 TEST_CASE_FIXTURE(TRealHost, "the reference view shows the image and a frame that can be dragged beyond it")
@@ -148,15 +149,20 @@ TEST_CASE_FIXTURE(TRealHost, "the reference view shows the image and a frame tha
     Mouse(MOUSEEVENTF_LEFTUP);
     CHECK(GetCapture() == nullptr);
 
+    const auto checkFrame = [&] {
+        CHECK(std::array{pixel(48, 70), pixel(49, 70), pixel(50, 70), pixel(51, 70)} ==
+              std::array{UPPER, YELLOW, YELLOW, UPPER});
+        CHECK(std::array{pixel(70, 147), pixel(70, 148), pixel(70, 149), pixel(70, 150)} ==
+              std::array{LOWER, YELLOW, YELLOW, LOWER});
+    };
+    checkFrame(); // as the drag left it
+
     const HWND cover = CreateWindowExW(WS_EX_TOPMOST, L"Static", L"", WS_POPUP | WS_VISIBLE, 700, 30, 300,
                                        300, nullptr, nullptr, nullptr, nullptr);
     Pump();
     DestroyWindow(cover);
     RedrawWindow(Magnifier(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    CHECK(std::array{pixel(48, 70), pixel(49, 70), pixel(50, 70), pixel(51, 70)} ==
-          std::array{UPPER, YELLOW, YELLOW, UPPER});
-    CHECK(std::array{pixel(70, 147), pixel(70, 148), pixel(70, 149), pixel(70, 150)} ==
-          std::array{LOWER, YELLOW, YELLOW, LOWER});
+    checkFrame();
 
     const uint16_t escape = VK_ESCAPE;
     CALL(KeyDown, &escape);
@@ -182,7 +188,7 @@ TEST_CASE_FIXTURE(TRealWindow, "an emptied Mag edit gives one error box")
         };
         Keys({VK_TAB});
     }
-    CHECK(Boxes == std::vector<std::wstring>{L"画像拡大:  is Not Float"});
+    CHECK(std::exchange(Boxes, {}) == std::vector<std::wstring>{L"画像拡大:  is Not Float"});
     CHECK(Magnifier() == nullptr);
     CHECK(IsWindowEnabled(Window));
 }

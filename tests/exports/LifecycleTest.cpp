@@ -5,6 +5,8 @@
 using namespace zoravel;
 using namespace zoravel::test;
 
+constexpr const char* QUESTION = "[回転との併用は出来ません。\n\r回転の設定をクリアしますか？]";
+
 TEST_CASE_FIXTURE(TSession, "opening shows the window without an image, and starting gives it one")
 {
     View.FormLeft = 5000;
@@ -86,17 +88,39 @@ TEST_CASE_FIXTURE(TSession, "rotation objects raise one question")
         System.Answer = TAnswer::Cancel;
     }
     CHECK(Call(OpenAnalysis, &Info));
-    CHECK(System.Boxes.Take() == "[回転との併用は出来ません。\n\r回転の設定をクリアしますか？]");
+    CHECK(System.Boxes.Take() == QUESTION);
     CHECK(System.Messages.Take() == "end");
     CHECK(Images[2].Kinds() == "110/0 110/0 50/0");
     CHECK(ZoravelProc.get() == nullptr);
 
     System.Answer = TAnswer::Yes;
+    System.DuringBox = [&] {
+        CHECK(Call(OpenAnalysis)); // which reads no argument now
+        CHECK(FormRealMag == nullptr);
+    };
     CHECK(Call(OpenAnalysis, &Info));
+    CHECK(System.Boxes.Take() == QUESTION);
     CHECK(Images[0].Kinds() == "1/7");
     CHECK(Images[2].Kinds() == "50/0 1/7");
     CHECK(ZoravelProc->CurPane == 1);
     CHECK(Texts().starts_with("000 000 250 1.000"));
+}
+
+TEST_CASE_FIXTURE(TSession, "a close during the rotation question makes its answer No")
+{
+    Images[0].AddHostObject(AK_ROTATION);
+    System.DuringBox = [&] {
+        CHECK(Call(CloseAnalysis));
+        CHECK(Call(CloseAnalysis));
+        CHECK(Call(OpenAnalysis, &Info)); // which does not take the close back
+        CHECK(System.Messages.Take() == "");
+        Info = Patterned<TAnaOpenInfo>(); // the host is free to reuse it
+    };
+    CHECK(Call(OpenAnalysis, &Info));
+    CHECK(System.Boxes.Take() == QUESTION);
+    CHECK(System.Messages.Take() == "end");
+    CHECK(Images[0].Kinds() == "110/0");
+    CHECK(ZoravelProc.get() == nullptr);
 }
 
 TEST_CASE_FIXTURE(TSession, "an exception leaves the library half-open, which both calls recover from")

@@ -21,6 +21,7 @@ struct TProgress {
     unsigned long Exceptions = 0;
     unsigned long Boxes = 0;
     unsigned long Closes = 0;
+    unsigned long ClosesInQuestion = 0;
 } Progress;
 
 void ReportFailure(int /*Signal*/)
@@ -94,10 +95,7 @@ public:
         };
         System.DuringBox = [this] {
             ++Progress.Boxes;
-            if (FDice.OneIn(8)) { // from the box's message loop
-                Call(CloseAnalysis);
-                System.Pump();
-            }
+            FormRealMag ? RunErrorBox() : RunQuestion();
         };
     }
 
@@ -107,7 +105,7 @@ public:
             ChangeHost();
         const std::vector<uint8_t> hostBytes = HostBytes();
         const bool wasOpen = FormRealMag;
-        try {
+        Catching([&] {
             const int32_t roll = FDice.Below(20);
             if (roll < 8 && FormRealMag)
                 UseWindow(*FormRealMag);
@@ -115,9 +113,7 @@ public:
                 UseAnaObject();
             else
                 CallEntryPoint();
-        } catch (const Exception&) { // any other ends the run
-            ++Progress.Exceptions;
-        }
+        });
         if (FDice.OneIn(2))
             System.Pump();
         System.Messages.Take();
@@ -140,7 +136,48 @@ public:
 private:
     int32_t AnyImageNo() { return Images.empty() || FDice.OneIn(5) ? NO_IMAGE : FDice.Below(Images.size()); }
 
+    static void Catching(auto Action)
+    {
+        try {
+            Action();
+        } catch (const Exception&) { // any other ends the run
+            ++Progress.Exceptions;
+        }
+    }
+
     // ---- What happens
+
+    /// From a box's message loop the host may call any entry point.
+    void RunErrorBox()
+    {
+        if (FDice.OneIn(8))
+            Call(CloseAnalysis);
+        while (FDice.OneIn(2))
+            Catching([&] { CallEntryPoint(); });
+        System.Pump();
+    }
+
+    void RunQuestion()
+    {
+        while (FDice.OneIn(2)) {
+            const bool close = FDice.OneIn(2);
+            FClosedInQuestion |= close;
+            Require(close ? Call(CloseAnalysis) : Call(OpenAnalysis, &Info), "both calls return true");
+            Require(!ZoravelProc, "nothing opens during the question");
+        }
+    }
+
+    void Open()
+    {
+        if (!ZoravelProc)
+            FSaved.clear(); // the close may have been in this very step
+        System.Messages.Take();
+        Call(OpenAnalysis, &Info);
+        if (std::exchange(FClosedInQuestion, false)) {
+            ++Progress.ClosesInQuestion;
+            Require(!ZoravelProc && System.Messages.Take() == "end", "a close during the question holds");
+        }
+    }
 
     void ChangeHost()
     {
@@ -206,7 +243,7 @@ private:
         if (roll >= 12 && !Panes.empty())
             return PointAt(FDice.Below(Panes.size()));
         switch (roll % 12) {
-        case 0: Call(OpenAnalysis, &Info); break;
+        case 0: Open(); break;
         case 1:
         case 2:
         case 3: Call(StartAnalysis); break;
@@ -354,6 +391,7 @@ private:
     }
 
     TDice& FDice;
+    bool FClosedInQuestion = false;
     std::unique_ptr<TAnaBase> FArea;
     std::map<int32_t, TSamples> FSaved;
     TSamples FExpected = TSamples(IMAGE_PIXELS);
@@ -392,7 +430,8 @@ int main(int Count, char** Arguments)
             player.Step();
         }
     }
-    std::printf("%lu steps run with seed %lu: %lu panes rendered, %lu exceptions, %lu boxes, %lu closes\n",
+    std::printf("%lu steps run with seed %lu: %lu panes rendered, %lu exceptions, %lu boxes, %lu closes, "
+                "%lu questions withdrawn\n",
                 Progress.Step, Progress.Seed, Progress.Renderings, Progress.Exceptions, Progress.Boxes,
-                Progress.Closes);
+                Progress.Closes, Progress.ClosesInQuestion);
 }

@@ -68,8 +68,8 @@ void TFormWindow::ShowHelp(std::string_view File, uint32_t Context)
 
 void TFormWindow::PostRelease()
 {
-    // A window that went down with its owner takes no message. Its form is then freed along with
-    // the next one, or at unload.
+    // A window that goes down with its owner, before this or after, never gets the message. Its form
+    // is then freed when the next one is created, or at unload.
     if (Hwnd())
         PostMessageW(Hwnd(), WM_RELEASE_FORM, 0, 0);
 }
