@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -248,13 +249,22 @@ private:
     TTable<int32_t> FDoubtful{};
 };
 
+bool Overlap(const int16_t* One, const int16_t* Other, ptrdiff_t Count)
+{
+    return std::less{}(One, Other + Count) && std::less{}(Other, One + Count);
+}
+
 template <class TSampler>
 void Magnify(int32_t Size, const int16_t* Src, double CenterX, double CenterY, double Mag, int16_t* Dst)
 {
     Exactly([&] {
         const TGrid grid = BuildGrid(Size, CenterX, CenterY, Mag);
-        const std::vector<int16_t> copy(Src, Src + ptrdiff_t{Size} * Size); // Dst may be Src
-        TSampler sampler(copy.data(), Size, grid);
+
+        // Copied only if need be: from a 32-bit heap the block costs about as much as the resampling.
+        std::vector<int16_t> copy;
+        if (const ptrdiff_t count = ptrdiff_t{Size} * Size; Overlap(Src, Dst, count))
+            copy.assign(Src, Src + count);
+        TSampler sampler(copy.empty() ? Src : copy.data(), Size, grid);
 
         TTable<int16_t> line;
         line.fill(OUTSIDE_PIXEL);

@@ -119,6 +119,26 @@ TEST_CASE("the resamplers equal the plain formulas")
     }
 }
 
+TEST_CASE("the pixels are the same wherever the destination lies beside or across the source")
+{
+    constexpr int32_t SIZE = 16, COUNT = SIZE * SIZE;
+    const TSamples source = Noise(SIZE);
+    for (const int32_t shift : {-COUNT, 1 - COUNT, -COUNT / 2, -1, 1, COUNT / 2, COUNT - 1, COUNT}) {
+        // The mirrored view reads the source from its end.
+        for (const double mag : {1.3, -1.3}) {
+            for (const int32_t mode : {1, 2, 3}) {
+                INFO("shift ", shift, ", mag ", mag, ", mode ", mode);
+                TSamples memory(3 * COUNT);
+                int16_t* src = &memory[COUNT];
+                std::ranges::copy(source, src);
+                RESAMPLERS[mode - 1](SIZE, SIZE, src, 9, 9, mag, src + shift);
+                CHECK(TSamples(src + shift, src + shift + COUNT) ==
+                      PlainMagnify(mode, SIZE, source, 9, 9, mag));
+            }
+        }
+    }
+}
+
 TEST_CASE("bad arguments say what is wrong and leave the destination alone")
 {
     constexpr double INF = std::numeric_limits<double>::infinity();
