@@ -41,7 +41,8 @@ struct EInvalidOp : Exception {
     using Exception::Exception;
 };
 
-/// A result is too large for the header field that it belongs in.
+/// A centre is too large for its header field. A field of view or a zoom that is too large raises
+/// nothing: its low 16 bits are kept.
 struct EOverflow : Exception {
     using Exception::Exception;
 };

@@ -23,7 +23,7 @@ int32_t Mul(int64_t A, int64_t B)
 int32_t Div(int64_t Dividend, int64_t Divisor)
 {
     if (Divisor == 0)
-        throw EZeroDivide("Division by zero");
+        throw EZeroDivide(ZERO_DIVISOR);
     return static_cast<int32_t>(Dividend / Divisor);
 }
 

@@ -70,7 +70,7 @@ bool HasAcceptedPosition(const TImageRec& Image)
 
 [[noreturn]] void NotImplemented()
 {
-    throw EAbstractError("Abstract Error");
+    throw EAbstractError("The viewer asked the magnifier for an operation that it does not have.");
 }
 
 } // namespace

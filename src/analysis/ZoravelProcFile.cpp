@@ -70,7 +70,8 @@ TImageRec& TZoravelProc::GetImageByNo(const TImageMap& Map, const TList& List, i
 {
     const int32_t position = Map.Map[ImageNo];
     if (position < 0 || position >= List.Count())
-        throw EListError("List index out of bounds (" + std::to_string(position) + ")");
+        throw EListError("The viewer's list of images has no image at position " + std::to_string(position) +
+                         ".");
     return *List.Item(position);
 }
 

@@ -55,12 +55,20 @@ auto Exactly(TComputation Computation)
     return opaque(Computation);
 }
 
-// With the traps off, these raise the errors. They are for use inside Exactly.
+// With the traps off, these raise the errors. They are for use inside Exactly. The library keeps its
+// own values in range, so the user is pointed to the only other source.
+
+inline constexpr const char* ZERO_DIVISOR =
+    "The image's header is faulty: a value in it makes a divisor zero.";
+inline constexpr const char* NOT_A_NUMBER =
+    "The image's header is faulty: a value in it is not a usable number.";
+inline constexpr const char* CENTER_TOO_FAR =
+    "The image's header is faulty: it puts the centre too far away.";
 
 inline Extended Divide(Extended Dividend, Extended Divisor)
 {
     if (Divisor == 0)
-        throw EZeroDivide("Floating point division by zero");
+        throw EZeroDivide(ZERO_DIVISOR);
     return Dividend / Divisor;
 }
 
@@ -68,7 +76,7 @@ inline Extended Divide(Extended Dividend, Extended Divisor)
 inline int64_t Trunc(Extended Value)
 {
     if (!(std::abs(Value) < 0x1p63L))
-        throw EInvalidOp("Invalid floating point operation");
+        throw EInvalidOp(NOT_A_NUMBER);
     return static_cast<int64_t>(Value);
 }
 
@@ -78,12 +86,13 @@ inline int64_t Round(Extended Value)
     return Trunc(std::rint(Value));
 }
 
+/// For a centre, the only single that the library writes.
 inline float ToSingle(Extended Value)
 {
     if (!std::isfinite(Value))
-        throw EInvalidOp("Invalid floating point operation");
+        throw EInvalidOp(NOT_A_NUMBER);
     if (std::abs(Value) > std::numeric_limits<float>::max())
-        throw EOverflow("Floating point overflow");
+        throw EOverflow(CENTER_TOO_FAR);
     return static_cast<float>(Value);
 }
 

@@ -94,7 +94,7 @@ TEST_CASE_FIXTURE(TOneImage, "a header that gives no finite result stays as it w
     Ana.CenterX = 300;
     const auto raises = [&]<class TError>(const TError&) {
         const TImageRec before = Rec;
-        CHECK_THROWS_AS(Ana.UpdateGeometry(Rec), TError);
+        CHECK_THROWS_WITH_AS(Ana.UpdateGeometry(Rec), doctest::Contains("image's header"), TError);
         CHECK(std::memcmp(&Rec, &before, sizeof Rec) == 0);
     };
     Rec.Matrix = 1;
