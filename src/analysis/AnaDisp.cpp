@@ -1,6 +1,7 @@
 #include "analysis/AnaDisp.h"
 
 #include "platform/System.h"
+#include "resources/Resources.h"
 
 #include <array>
 

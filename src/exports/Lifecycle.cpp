@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/AtExit.h"
 #include "platform/System.h"
+#include "resources/Resources.h"
 
 #include <algorithm>
 

@@ -3,14 +3,17 @@
 #pragma once
 
 #include "platform/Geometry.h"
-#include "resources/Resources.h"
 #include "zoravel/Binding.h"
 #include "zoravel/HostObjects.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 
 namespace zoravel {
+
+/// The resources name its values.
+enum TStringId : uint16_t;
 
 struct TLine {
     TPoint From;

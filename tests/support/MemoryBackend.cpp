@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/System.h"
+#include "resources/Resources.h"
 
 #include <map>
 
