@@ -90,7 +90,13 @@ public:
         const TAnaOpenInfo info{
             .AppHandle = FWindow, .HostWnd = FWindow, .Host = {}, .AnaKind = 1, .AnaSubKind = 0};
         FOpen = true;
-        Call(ENTRY_POINT(FLibrary, OpenAnalysis), &info);
+        try {
+            Call(ENTRY_POINT(FLibrary, OpenAnalysis), &info);
+        } catch (...) {
+            Call(ENTRY_POINT(FLibrary, CloseAnalysis));
+            FOpen = false; // AM_ANALYSIS_END may never come
+            throw;
+        }
         Call(ENTRY_POINT(FLibrary, StartAnalysis));
         SetActiveWindow(FWindow); // the magnifier has taken the keyboard
         RebuildPanes();
