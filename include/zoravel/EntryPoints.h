@@ -1,8 +1,11 @@
 // The thirty functions that ZoravelLib.dll exports, under these names. A host that loads the DLL
 // itself casts each address to decltype(&Name).
 //
-// Call them on the user-interface thread, one at a time, and not while handling a message that the
-// library has sent. They catch nothing: see Exceptions.h.
+// Call them on the user-interface thread, and not while handling a message that the library has
+// sent, or a change of activation or focus that it has caused. They catch nothing: see Exceptions.h.
+//
+// The library's boxes run your timers and posted messages, and from those you may call any of them.
+// But wait for the window's end, and unload the DLL, only from your outermost message loop.
 #pragma once
 
 #include "zoravel/AnaBase.h"
@@ -30,8 +33,8 @@ void ZORAVEL_CALL GetVersionNo(char* Buffer);
 
 /// Saves the shown images, gives each image a magnification object and shows the window. If an image
 /// has a rotation object it first asks, in a modal box, whether to remove them all; without a Yes it
-/// only posts AM_ANALYSIS_END. Always true. Does nothing while an analysis is open.
-/// After an exception from it, call CloseAnalysis.
+/// only posts AM_ANALYSIS_END. Always true. Does nothing while an analysis is open or that question
+/// is up. After an exception from it, call CloseAnalysis.
 TEntryPoint<bool, const TAnaOpenInfo> OpenAnalysis;
 
 /// Makes the first pane whose Active is 1 current, and applies its settings to the headers.
@@ -39,6 +42,8 @@ TEntryPoint<bool, const TAnaOpenInfo> OpenAnalysis;
 TEntryPoint<bool> StartAnalysis;
 
 /// Ends the analysis, if there is one. Always true. Reads no argument.
+/// During the rotation question it makes any answer a No, and none of your records is read again.
+/// The box may stay until it is answered; AM_ANALYSIS_END is posted when it ends.
 TEntryPoint<bool> CloseAnalysis;
 
 /// A new area object for the image that the window shows, for the host to execute and to delete.
