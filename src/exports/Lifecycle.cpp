@@ -105,7 +105,7 @@ bool ZORAVEL_CALL OpenAnalysis(const TAnaOpenInfo* Info, const TList* Images, co
     ZoravelProc.reset(); // left over if an exception cut the last opening short
 
     Application.Handle = Info->AppHandle;
-    const TWindowHandle hostWnd = Info->HostWnd; // Info may not outlast the question
+    TWindowHandle hostWnd = Info->HostWnd; // Info may not outlast the question
     const TRotation rotation = OfferToClearRotation(*Images);
     if (rotation == TRotation::Kept) {
         sys::PostToHost(hostWnd, AM_ANALYSIS_END);
