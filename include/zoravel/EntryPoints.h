@@ -5,7 +5,8 @@
 // sent, or a change of activation or focus that it has caused. They catch nothing: see Exceptions.h.
 //
 // The library's boxes run your timers and posted messages, and from those you may call any of them.
-// But wait for the window's end, and unload the DLL, only from your outermost message loop.
+// But wait for the window's end or for AM_ANALYSIS_END, and unload the DLL, only from your outermost
+// message loop.
 #pragma once
 
 #include "zoravel/AnaBase.h"

@@ -6,8 +6,8 @@
 
 namespace zoravel {
 
-/// 2 per cent smaller for each notch forward. The result is cut to thousandths, as the window shows
-/// it. The double for 0.98 lies just below it, so even a turn too small to count takes it to 0.979.
+/// 2 per cent smaller for each notch forward. The result is cut to thousandths, not rounded: the
+/// double for 0.98 lies just below it, so even a turn too small to count takes it to 0.979.
 double WheelMag(double Mag, int32_t WheelDelta);
 
 /// A thousandth larger for each pixel that the pointer moves down.
